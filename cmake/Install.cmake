@@ -1,0 +1,20 @@
+# What `cmake --install` and the zips hold. Both are laid out to go straight into one folder, the default prefix.
+
+if(WIN32)
+    set(default_prefix "C:/Program Files/Common Files")
+    set(plugin_folder "VST3")
+else()
+    set(default_prefix "$ENV{HOME}")
+    set(plugin_folder ".vst3")
+endif()
+
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+    set_property(CACHE CMAKE_INSTALL_PREFIX PROPERTY VALUE "${default_prefix}")
+endif()
+
+install(DIRECTORY "${QUENOX_BUNDLE}" DESTINATION "${plugin_folder}" USE_SOURCE_PERMISSIONS)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}")
+include(CPack)
