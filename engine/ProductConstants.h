@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <juce_core/juce_core.h>
 
-/** Texts that the whole plug-in shares. Projects and presets store them, so they must never change. */
+/** Texts that the whole plug-in shares. Projects and presets store the IDs and names: never change them. */
 namespace ProductConstants
 {
 inline const juce::String zeroID { "Zero" };
@@ -19,7 +21,11 @@ inline const juce::String stereoID { "Stereo" };
 
 inline const juce::String makerName { "Tavorlane" };
 inline const juce::String productName { "Quenox v2" };
-
-/** The exception: this one follows the project's version in CMakeLists.txt. */
 inline const juce::String versionString { QUENOX_VERSION };
+
+inline const juce::String presetWildcard { "*.qx" };
+
+/** Plain text with forward slashes. Installing creates these; the plug-in does not. */
+inline const juce::String presetFolder = tavorlane::platform::presetRoot() + makerName + "/" + productName + "/Presets";
+inline const juce::String defaultPresetPath = presetFolder + "/Factory/Default.qx";
 } // namespace ProductConstants

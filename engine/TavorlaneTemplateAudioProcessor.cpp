@@ -14,6 +14,20 @@ constexpr float stereoCyclesPerPercent = 0.005f;
 /** How far full depth moves the swept tap to either side of its centre. */
 constexpr float sweepSeconds = 0.003f;
 constexpr float longestDelaySeconds = 0.006f;
+
+/** Whether a state block's text is UTF-8. On a character that is cut short, the XML parser reads past the end. */
+bool holdsValidText (const void* data, int sizeInBytes)
+{
+    constexpr int lengthOffset = 4, textOffset = 8;
+
+    if (sizeInBytes <= textOffset)
+        return false;
+
+    const auto* bytes = static_cast<const char*> (data);
+    const auto length = (int) juce::ByteOrder::littleEndianInt (bytes + lengthOffset);
+    return length > 0
+           && juce::CharPointer_UTF8::isValidString (bytes + textOffset, std::min (length, sizeInBytes - textOffset));
+}
 } // namespace
 
 TavorlaneTemplateAudioProcessor::TavorlaneTemplateAudioProcessor()
@@ -58,6 +72,17 @@ bool TavorlaneTemplateAudioProcessor::isBusesLayoutSupported (const BusesLayout&
     const auto input = layout.getMainInputChannelSet(), output = layout.getMainOutputChannelSet();
 
     return (input == mono && (output == mono || output == stereo)) || (input == stereo && output == stereo);
+}
+
+void TavorlaneTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    copyXmlToBinary (presetManager.getStateXml(), destination);
+}
+
+void TavorlaneTemplateAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (holdsValidText (data, sizeInBytes))
+        presetManager.setStateFromXml (getXmlFromBinary (data, sizeInBytes).get());
 }
 
 void TavorlaneTemplateAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)

@@ -4,6 +4,8 @@
 #include "engine/dsp/LfoSmoothingFilter.h"
 #include "engine/dsp/ParameterSmoother.h"
 #include "engine/dsp/ThroughZeroDelayLine.h"
+#include "presets/PresetManager.h"
+#include "presets/SettingsManager.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -11,7 +13,7 @@
 #include <atomic>
 #include <vector>
 
-/** One instance of the plug-in: its parameters and its signal path.
+/** One instance of the plug-in: its parameters, presets, settings and signal path.
 
     processBlock() and reset() may run on the audio thread; they take no lock and allocate nothing.
     Everything else belongs to the message thread. Construction touches no file.
@@ -43,10 +45,12 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    void getStateInformation (juce::MemoryBlock&) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
 
     juce::AudioProcessorValueTreeState& getValueTreeState() { return valueTreeState; }
+    tavorlane::PresetManager& getPresetManager() { return presetManager; }
+    SettingsManager& getSettingsManager() { return settingsManager; }
 
     static constexpr float defaultTempo = 120.0f;
 
@@ -118,6 +122,8 @@ private:
     float* control (Control index) { return workBuffers[firstControl + std::size_t { index }].data(); }
 
     juce::AudioProcessorValueTreeState valueTreeState { *this, nullptr };
+    tavorlane::PresetManager presetManager { valueTreeState };
+    SettingsManager settingsManager;
 
     std::array<std::vector<float>, numWorkBuffers> workBuffers;
     std::array<ParameterSmoother, numControls> smoothers;

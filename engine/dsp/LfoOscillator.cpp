@@ -22,7 +22,11 @@ float wrapPhase (float p)
 LfoOscillator::LfoOscillator() : sineTable (tableSize)
 {
     for (std::size_t i = 0; i < sineTable.size(); ++i)
-        sineTable[i] = std::sin ((float) ((double) i * twoPi * (1.0 / tableSize)));
+    {
+        // The last bit of sinf differs between C libraries; the double sine, rounded once, is the same on all.
+        const auto angle = (float) ((double) i * twoPi * (1.0 / tableSize));
+        sineTable[i] = (float) std::sin ((double) angle);
+    }
 }
 
 void LfoOscillator::prepare (float newSampleRate)

@@ -8,7 +8,7 @@ int main (int argc, char* argv[])
     testing::InitGoogleTest (&argc, argv);
     const test::TemporaryFolder home;
 
-    if (! test::system::isolateUserFolders (home.root))
+    if (! test::system::isolateProcess (home.root))
     {
         std::cerr << "These tests would change your own presets and settings. Run them with scripts/test.\n";
         return 1;

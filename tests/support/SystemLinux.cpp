@@ -1,14 +1,68 @@
 #include "tests/support/System.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <dlfcn.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// After the framework, whose names its macros would spoil.
+#include <X11/Xlib.h>
 
 namespace test::system
 {
-bool isolateUserFolders (const juce::File& scratchFolder)
+namespace
 {
+// The framework's native file dialog is this program, run in the folder where the dialog starts.
+constexpr auto zenityStandIn = R"(#!/bin/sh
+printf '%s\n' "$@" >~/dialog.new && mv ~/dialog.new ~/dialog
+while [ -d ~ ] && [ ! -e ~/answer ]; do sleep 0.01; done
+cat ~/answer && rm ~/answer
+)";
+
+constexpr auto fileManagerStandIn = R"(#!/bin/sh
+printf '[%s]' "$@" >~/revealed.new && mv ~/revealed.new ~/revealed
+)";
+
+/** Without a window manager, the framework sets window properties that nobody has defined. */
+int tolerateUndefinedProperties (Display*, XErrorEvent* error)
+{
+    if (error->error_code != BadAtom)
+        std::cerr << "X error " << (int) error->error_code << " in request " << (int) error->request_code << "\n";
+
+    return 0;
+}
+} // namespace
+
+bool isolateProcess (const juce::File& scratchFolder)
+{
+    const auto programs = scratchFolder.getChildFile ("bin");
+    writeFile (programs.getChildFile ("zenity"), zenityStandIn).setExecutePermission (true);
+    writeFile (programs.getChildFile ("xdg-open"), fileManagerStandIn).setExecutePermission (true);
+
+    const auto searchPath = programs.getFullPathName() + ":" + juce::SystemStats::getEnvironmentVariable ("PATH", {});
+    setenv ("PATH", searchPath.toRawUTF8(), true);
+    unsetenv ("KDE_FULL_SESSION");
+
+    XSetErrorHandler (tolerateUndefinedProperties);
+
     // The key to the display stays in the real home.
     setenv ("XAUTHORITY", juce::File ("~/.Xauthority").getFullPathName().toRawUTF8(), false);
     return setenv ("HOME", scratchFolder.getFullPathName().toRawUTF8(), true) == 0;
+}
+
+juce::String presetFolderText()
+{
+    return "~/.local/share/Tavorlane/Quenox v2/Presets";
+}
+
+juce::File settingsFile()
+{
+    return juce::File ("~/.config/Tavorlane/Quenox v2/Quenox v2.settings");
+}
+
+std::optional<juce::File> commonSettingsFile()
+{
+    // It lies under /var, which is not the tests' to change.
+    return {};
 }
 
 bool isLoaded (const juce::File& library)
@@ -19,5 +73,31 @@ bool isLoaded (const juce::File& library)
         dlclose (handle);
 
     return handle != nullptr;
+}
+
+std::optional<juce::String> dismissMessageBox()
+{
+    auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+
+    if (box == nullptr)
+        return {};
+
+    box->exitModalState (0);
+    return box->getDescription();
+}
+
+std::optional<juce::String> answerFileDialog (const juce::String& typedName)
+{
+    const juce::File dialog { "~/dialog" };
+
+    if (! dialog.exists())
+        return {};
+
+    const auto option = [arguments = dialog.loadFileAsString()] (const char* name)
+    { return arguments.fromFirstOccurrenceOf (name, false, false).upToFirstOccurrenceOf ("\n", false, false); };
+
+    dialog.deleteFile();
+    juce::File ("~/answer").replaceWithText (typedName);
+    return option ("--title=") + ": " + option ("--filename=");
 }
 } // namespace test::system

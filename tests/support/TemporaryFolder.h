@@ -22,8 +22,9 @@ public:
 /** Writes the text byte for byte, creating the folders on the way. */
 inline juce::File writeFile (const juce::File& file, const std::string& text)
 {
+    file.deleteFile();
     file.create();
-    file.replaceWithData (text.data(), text.size());
+    file.appendData (text.data(), text.size());
     return file;
 }
 
