@@ -15,6 +15,7 @@ if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
 endif()
 
 install(DIRECTORY "${QUENOX_BUNDLE}" DESTINATION "${plugin_folder}" USE_SOURCE_PERMISSIONS)
+install(FILES resources/InterfaceFont-LICENSE.txt DESTINATION "${data_folder}")
 install(FILES resources/Default.qx DESTINATION "${data_folder}/Presets/Factory")
 install(DIRECTORY DESTINATION "${data_folder}/Presets/User")
 

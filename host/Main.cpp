@@ -1,3 +1,4 @@
+#include "host/EditorWindow.h"
 #include "host/FileRenderer.h"
 #include "host/Options.h"
 
@@ -14,11 +15,20 @@ int main (int argc, char* argv[])
 
         const host::Options options { arguments };
 
+        if (options.editor)
+            host::EditorWindow::prepareProcess();
+
         host::HostedPlugin plugin;
         plugin.transport.bpm = options.bpm;
 
         for (const auto& setting : options.settings)
             plugin.set (setting.name, setting.value);
+
+        if (options.editor)
+        {
+            host::EditorWindow::run (plugin);
+            return 0;
+        }
 
         host::renderFile (plugin, options.input, options.output);
         std::cout << "Wrote " << options.output.getFullPathName() << std::endl;

@@ -39,11 +39,16 @@ Options::Options (const juce::StringArray& arguments)
             settings.push_back (parseSetting (arguments[++i]));
         else if (argument == "--bpm")
             bpm = parseTempo (arguments[++i]);
+        else if (argument == "--editor")
+            editor = true;
         else if (argument.startsWithChar ('-') || files.size() == 2)
             throw HostError ("unexpected argument " + argument.quoted() + "; see scripts/run --help");
         else
             files.push_back (here.getChildFile (argument));
     }
+
+    if (editor && ! files.empty())
+        throw HostError ("--editor takes no file");
 
     if (! files.empty())
         input = files.front();

@@ -23,5 +23,6 @@ struct Options
     juce::File output;
     std::vector<Setting> settings;
     double bpm = 120.0;
+    bool editor = false;
 };
 } // namespace host

@@ -108,6 +108,7 @@ TEST_F (CommandLine, AMistakeGetsOneClearLineAndChangesNoFile)
         { "in.wav --set RateN=2.5", "no value of Rate N" },
         { "in.wav --set Waveform=Square", "no value of Waveform" },
         { "in.wav --bpm 0", "positive number" },
+        { "in.wav --editor", "takes no file" },
         { "in.wav --fast", "unexpected argument" },
     };
 

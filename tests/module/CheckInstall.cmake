@@ -22,7 +22,8 @@ run("${CMAKE_CPACK_COMMAND}" --config "${BUILD}/CPackConfig.cmake" -B "${scratch
 file(ARCHIVE_EXTRACT INPUT "${scratch}/Quenox-2.1.3-${PLATFORM}.zip" DESTINATION "${scratch}/unpacked")
 
 foreach(root installed unpacked)
-    foreach(path "${module}" "${data}/Presets/Factory/Default.qx" "${data}/Presets/User")
+    foreach(path "${module}" "${data}/InterfaceFont-LICENSE.txt"
+            "${data}/Presets/Factory/Default.qx" "${data}/Presets/User")
         if(NOT EXISTS "${scratch}/${root}/${path}")
             message(SEND_ERROR "Missing: ${root}/${path}")
         endif()

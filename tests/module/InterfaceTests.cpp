@@ -1,4 +1,5 @@
 #include "host/HostedPlugin.h"
+#include "tests/support/MessageLoop.h"
 #include "tests/support/Signals.h"
 #include "tests/support/System.h"
 
@@ -148,7 +149,7 @@ TEST (Module, BypassPassesTheInputUnchanged)
     EXPECT_EQ (largestDifference (audio, noise (2000)), 0.0f);
 }
 
-TEST (Module, SurvivesBeingLoadedUsedAndUnloadedAgainAndAgain)
+TEST (Module, SurvivesBeingLoadedOpenedPlayedAndUnloadedAgainAndAgain)
 {
     for (auto round = 0; round < 10; ++round)
     {
@@ -159,6 +160,15 @@ TEST (Module, SurvivesBeingLoadedUsedAndUnloadedAgainAndAgain)
             host::HostedPlugin plugin, neverStarted;
             plugin.start (sampleRate);
             EXPECT_TRUE (system::isLoaded (moduleLibrary()));
+
+            {
+                const std::unique_ptr<juce::Component> editor { plugin->createEditorIfNeeded() };
+                ASSERT_NE (editor, nullptr);
+                editor->setVisible (false);
+                editor->addToDesktop (0);
+                editor->setVisible (true);
+                deliverMessages();
+            }
 
             // A host's audio thread outlives the module, so nothing of the module's may run when it ends.
             audioThread = std::thread (

@@ -23,6 +23,11 @@ bool isLoaded (const juce::File& library);
 /** If a message box is open, presses its button and returns its title, ". " and its text. */
 std::optional<juce::String> dismissMessageBox();
 
+bool fileDialogIsOpen();
+
+/** Whether the framework has taken the answer of the latest file dialog. */
+bool fileDialogHasReported();
+
 /** If a file dialog is open, types the name and confirms it, or cancels for an empty name.
 
     Returns the dialog's title, ": " and the file name that it proposed.

@@ -13,14 +13,22 @@ namespace
 {
 // The framework's native file dialog is this program, run in the folder where the dialog starts.
 constexpr auto zenityStandIn = R"(#!/bin/sh
+echo $$ >~/dialog.pid
 printf '%s\n' "$@" >~/dialog.new && mv ~/dialog.new ~/dialog
 while [ -d ~ ] && [ ! -e ~/answer ]; do sleep 0.01; done
 cat ~/answer && rm ~/answer
 )";
 
 constexpr auto fileManagerStandIn = R"(#!/bin/sh
-printf '[%s]' "$@" >~/revealed.new && mv ~/revealed.new ~/revealed
+printf '[%s]' "$@" >>~/revealed
 )";
+
+/** Empty once the process has ended and its parent has noticed. */
+juce::String statusOfFileDialog()
+{
+    const auto process = juce::File ("~/dialog.pid").loadFileAsString().trim();
+    return process.isEmpty() ? "" : juce::File ("/proc/" + process + "/stat").loadFileAsString();
+}
 
 /** Without a window manager, the framework sets window properties that nobody has defined. */
 int tolerateUndefinedProperties (Display*, XErrorEvent* error)
@@ -86,6 +94,21 @@ std::optional<juce::String> dismissMessageBox()
     return box->getDescription();
 }
 
+bool fileDialogIsOpen()
+{
+    const auto status = statusOfFileDialog();
+
+    if (status.isEmpty() || status.contains (") Z "))
+        juce::File ("~/dialog").deleteFile();
+
+    return juce::File ("~/dialog").exists();
+}
+
+bool fileDialogHasReported()
+{
+    return statusOfFileDialog().isEmpty();
+}
+
 std::optional<juce::String> answerFileDialog (const juce::String& typedName)
 {
     const juce::File dialog { "~/dialog" };
@@ -97,7 +120,7 @@ std::optional<juce::String> answerFileDialog (const juce::String& typedName)
     { return arguments.fromFirstOccurrenceOf (name, false, false).upToFirstOccurrenceOf ("\n", false, false); };
 
     dialog.deleteFile();
-    juce::File ("~/answer").replaceWithText (typedName);
+    juce::File ("~/answer").replaceWithText (typedName + "\n", false, false, "\n");
     return option ("--title=") + ": " + option ("--filename=");
 }
 } // namespace test::system

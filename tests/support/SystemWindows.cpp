@@ -1,5 +1,6 @@
 #include "tests/support/System.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
 #include <windows.h>
 
 namespace test::system
@@ -75,6 +76,17 @@ std::optional<juce::String> dismissMessageBox()
 
     PostMessageW (FindWindowExW (box, nullptr, L"Button", nullptr), BM_CLICK, 0, 0);
     return wording;
+}
+
+bool fileDialogIsOpen()
+{
+    return openDialog() != nullptr;
+}
+
+bool fileDialogHasReported()
+{
+    // The framework keeps an invisible modal component for as long as the dialog runs.
+    return juce::Component::getCurrentlyModalComponent() == nullptr;
 }
 
 std::optional<juce::String> answerFileDialog (const juce::String& typedName)

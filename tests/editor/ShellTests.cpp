@@ -1,0 +1,140 @@
+#include "tests/editor/EditorFixture.h"
+
+#include <thread>
+
+using namespace test;
+
+namespace
+{
+struct Shell : EditorFixture
+{
+    juce::String size() const { return juce::String (editor->getWidth()) + "x" + juce::String (editor->getHeight()); }
+
+    /** The sizes after each of so many clicks on a corner button; negative for the one that zooms out. */
+    juce::String zoom (int clicks)
+    {
+        juce::StringArray sizes;
+
+        for (auto i = 0; i < std::abs (clicks); ++i)
+        {
+            mouse->click (clicks > 0 ? editor->getLocalBounds().getBottomRight().translated (-8, -8)
+                                     : juce::Point (8, 8));
+            sizes.add (size());
+        }
+
+        return sizes.joinIntoString (" ");
+    }
+
+    void automate (const char* id, float value)
+    {
+        std::thread ([&] { set (id, value); }).join();
+    }
+};
+
+TEST_F (Shell, TheCornerButtonsStepTheScaleAndStoreItAtOnce)
+{
+    open();
+    EXPECT_EQ (size(), "392x393");
+    EXPECT_FALSE (editor->isResizable());
+
+    EXPECT_EQ (zoom (6), "470x471 548x550 627x628 705x707 784x786 784x786");
+    EXPECT_EQ (readFile (settingsFile), settingsText ("2.0"));
+    EXPECT_EQ (zoom (-7), "705x707 627x628 548x550 470x471 391x392 313x314 313x314");
+
+    open();
+    EXPECT_EQ (size(), "313x314");
+}
+
+TEST_F (Shell, OpensAtTheStoredScaleWithinItsLimits)
+{
+    for (const auto& [stored, width] : { std::pair { "1.1", 431 }, { "5", 784 }, { "0.5", 313 }, { "nan", 392 } })
+    {
+        writeFile (settingsFile, settingsText (stored));
+        Instance instance;
+        EXPECT_EQ (std::unique_ptr<juce::Component> (instance.processor.createEditor())->getWidth(), width) << stored;
+        EXPECT_EQ (readFile (settingsFile), settingsText (stored));
+    }
+}
+
+TEST_F (Shell, SyncAutomatedFromAnotherThreadSwitchesTheRateColumnOnTheMessageThread)
+{
+    open();
+    automate ("Sync", 1.0f);
+    EXPECT_TRUE (shows ("Frequency") && ! shows ("Rate"));
+
+    deliverMessages();
+    EXPECT_TRUE (shows ("Rate") && ! shows ("Frequency") && ! shows ("0.25 Hz"));
+
+    open();
+    EXPECT_TRUE (shows ("Rate"));
+
+    // A value between the two steps is off for the engine, so it is off here.
+    parameter ("Sync").setValueNotifyingHost (0.25f);
+    EXPECT_TRUE (shows ("Frequency") && shows ("0.25 Hz") && ! shows ("Rate"));
+}
+
+TEST_F (Shell, CanBeOpenedAndClosedWhileChangesArePending)
+{
+    std::atomic<bool> running { true };
+
+    std::thread audioThread (
+        [&]
+        {
+            for (juce::Random random { 4 }; running; std::this_thread::yield())
+                processor.getParameters()[random.nextInt (11)]->setValueNotifyingHost (random.nextFloat());
+        });
+
+    for (auto round = 0; round < 10; ++round)
+    {
+        open();
+        processor.getPresetManager().setCurrentPresetPath ("pending.qx");
+        close();
+        deliverMessages();
+    }
+
+    open();
+    running = false;
+    audioThread.join();
+    deliverMessages();
+
+    EXPECT_TRUE (shows (parameter ("Depth").getCurrentValueAsText()));
+    EXPECT_EQ (shows ("Rate"), get ("Sync") != 0.0f);
+}
+
+TEST_F (Shell, AnIdleEditorRepaintsNothing)
+{
+    struct RepaintCounter : juce::CachedComponentImage
+    {
+        void paint (juce::Graphics&) override {}
+        void releaseResources() override {}
+        bool invalidateAll() override { return invalidate ({}); }
+        bool invalidate (const juce::Rectangle<int>&) override { return ++requests > 0; }
+
+        int requests = 0;
+    };
+
+    struct Ticks : juce::Timer
+    {
+        void timerCallback() override { ++count; }
+
+        int count = 0;
+    } ticks;
+
+    set ("Sync", 1.0f);
+    start();
+    open();
+    ASSERT_TRUE (waitUntil ([&] { return shows ("120.00 BPM"); }));
+
+    auto* counter = new RepaintCounter();
+    panel().setCachedComponentImage (counter);
+    counter->requests = 0;
+
+    // The audio runs on while the tempo is polled ten times.
+    ticks.startTimer (33);
+    ASSERT_TRUE (waitUntil ([&] { return process (noise (64)), ticks.count > 10; }));
+    EXPECT_EQ (counter->requests, 0);
+
+    set ("Mix", 10.0f);
+    EXPECT_GT (counter->requests, 0);
+}
+} // namespace
