@@ -89,22 +89,23 @@ void PresetController::mouseDown (const juce::MouseEvent& event)
 void PresetController::showSaveDialog()
 {
     const auto proposal = platform::fileFromStoredPath (withUserForFactory (presetManager.getCurrentPresetPath()));
-    showDialog ("Save Preset", proposal, juce::FileBrowserComponent::saveMode, &PresetManager::savePreset);
+    showDialog ("Save Preset", proposal, juce::FileBrowserComponent::saveMode, saveCallback);
 }
 
 void PresetController::showLoadDialog (bool fromCurrentPreset)
 {
     const auto start =
         fromCurrentPreset ? presetManager.getCurrentPresetFile() : juce::File (ProductConstants::presetFolder);
-    showDialog ("Load Preset", start, juce::FileBrowserComponent::openMode, &PresetManager::loadPreset);
+    showDialog ("Load Preset", start, juce::FileBrowserComponent::openMode, loadCallback);
 }
 
-void PresetController::showDialog (const juce::String& title, const juce::File& start, int mode, FileAction action)
+void PresetController::showDialog (const juce::String& title, const juce::File& start, int mode,
+                                   const FileCallback& onChosen)
 {
-    const auto onClose = [this, action] (const juce::FileChooser& chooser)
+    const auto onClose = [onChosen] (const juce::FileChooser& chooser)
     {
         if (const auto file = chooser.getResults().getFirst(); file != juce::File())
-            (presetManager.*action) (file);
+            onChosen (file);
     };
 
     fileChooser = std::make_unique<juce::FileChooser> (title, start, ProductConstants::presetWildcard);

@@ -24,15 +24,17 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
 
 private:
-    using FileAction = void (PresetManager::*) (const juce::File&);
+    using FileCallback = std::function<void (const juce::File&)>;
 
     void showSaveDialog();
     void showLoadDialog (bool fromCurrentPreset);
-    void showDialog (const juce::String& title, const juce::File& start, int mode, FileAction);
+    void showDialog (const juce::String& title, const juce::File& start, int mode, const FileCallback&);
 
     PresetManager& presetManager;
     Tavorlane_TextButton presetNameButton;
     Tavorlane_ShapeButton previousButton, nextButton, saveButton, loadButton;
+    const FileCallback loadCallback = [this] (const juce::File& file) { presetManager.loadPreset (file); };
+    const FileCallback saveCallback = [this] (const juce::File& file) { presetManager.savePreset (file); };
     std::unique_ptr<juce::FileChooser> fileChooser;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetController)

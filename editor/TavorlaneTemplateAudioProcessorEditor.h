@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/Tavorlane_Editor.h"
+#include "platform/RepaintFallback.h"
 
 /** The editor as the host sees it: the background, and the main panel drawn at the user's scale.
 
@@ -25,6 +26,7 @@ private:
     TavorlaneTemplateAudioProcessor& audioProcessor;
     EditorScaleState scaleState { this };
     tavorlane::Tavorlane_Editor editorPanel { audioProcessor, &scaleState };
+    tavorlane::platform::RepaintFallback repaintFallback { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavorlaneTemplateAudioProcessorEditor)
 };

@@ -4,7 +4,7 @@ build_packages=(cmake ninja-build g++ pkg-config juce-modules-source googletest 
     zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev
     libx11-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev)
-test_packages=(clang-format wine wine64 xvfb xauth xdotool fonts-dejavu-core)
+test_packages=(clang-format wine wine64 xvfb xauth xdotool x11-apps fonts-dejavu-core)
 
 # Installs those of the given packages that are missing.
 install_packages() {

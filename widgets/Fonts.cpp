@@ -12,31 +12,32 @@ namespace
 */
 constexpr float lineHeightInEms = 1.2f;
 
-const juce::Font& uiFont()
+juce::Typeface::Ptr uiTypeface()
 {
-    static const juce::Font font = []
-    {
-        const auto uiTypeface =
-            juce::Typeface::createSystemTypefaceFor (BinaryData::InterfaceFont_otf, BinaryData::InterfaceFont_otfSize);
-        return juce::Font (uiTypeface);
-    }();
-
-    return font;
+    return juce::Typeface::createSystemTypefaceFor (BinaryData::InterfaceFont_otf, BinaryData::InterfaceFont_otfSize);
 }
 
-template <int pointHeight>
-const juce::Font& sizedFont()
+struct InterfaceFonts : juce::DeletedAtShutdown
 {
-    static const auto font = uiFont().withHeight (pointHeight * lineHeightInEms);
-    return font;
-}
+    ~InterfaceFonts() override { clearSingletonInstance(); }
+
+    juce::Font withEm (float pixels) const { return uiFont.withHeight (pixels * lineHeightInEms); }
+
+    const juce::Font uiFont { uiTypeface() };
+    const juce::Font size8 = withEm (8), size10 = withEm (10), size12 = withEm (12), size13 = withEm (13),
+                     size14 = withEm (14);
+
+    JUCE_DECLARE_SINGLETON (InterfaceFonts, false)
+};
+
+JUCE_IMPLEMENT_SINGLETON (InterfaceFonts)
 } // namespace
 
 // clang-format off
-const juce::Font& uiFont8()  { return sizedFont<8>(); }
-const juce::Font& uiFont10() { return sizedFont<10>(); }
-const juce::Font& uiFont12() { return sizedFont<12>(); }
-const juce::Font& uiFont13() { return sizedFont<13>(); }
-const juce::Font& uiFont14() { return sizedFont<14>(); }
+const juce::Font& uiFont8()  { return InterfaceFonts::getInstance()->size8; }
+const juce::Font& uiFont10() { return InterfaceFonts::getInstance()->size10; }
+const juce::Font& uiFont12() { return InterfaceFonts::getInstance()->size12; }
+const juce::Font& uiFont13() { return InterfaceFonts::getInstance()->size13; }
+const juce::Font& uiFont14() { return InterfaceFonts::getInstance()->size14; }
 // clang-format on
 } // namespace tavorlane

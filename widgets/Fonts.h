@@ -4,8 +4,8 @@
 
 /** The embedded typeface in its five sizes. The number is the em size in logical pixels, on every platform.
 
-    The fonts are made at their first use and last until the module is unloaded. As plain globals they would be
-    made before the framework's own, which they need.
+    The fonts are made at their first use and go when the framework shuts down, with the last instance. As plain
+    globals they would be made before the framework's own statics and outlive them.
 */
 namespace tavorlane
 {

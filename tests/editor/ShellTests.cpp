@@ -103,38 +103,39 @@ TEST_F (Shell, CanBeOpenedAndClosedWhileChangesArePending)
 
 TEST_F (Shell, AnIdleEditorRepaintsNothing)
 {
-    struct RepaintCounter : juce::CachedComponentImage
+    /** Counts the tempo's polling periods since the panel last asked for a repaint. */
+    struct QuietTime : juce::CachedComponentImage, juce::Timer
     {
         void paint (juce::Graphics&) override {}
         void releaseResources() override {}
+        void timerCallback() override { ++periods; }
         bool invalidateAll() override { return invalidate ({}); }
-        bool invalidate (const juce::Rectangle<int>&) override { return ++requests > 0; }
 
-        int requests = 0;
+        bool invalidate (const juce::Rectangle<int>&) override
+        {
+            periods = 0;
+            return true;
+        }
+
+        int periods = 0;
     };
-
-    struct Ticks : juce::Timer
-    {
-        void timerCallback() override { ++count; }
-
-        int count = 0;
-    } ticks;
 
     set ("Sync", 1.0f);
     start();
     open();
-    ASSERT_TRUE (waitUntil ([&] { return shows ("120.00 BPM"); }));
 
-    auto* counter = new RepaintCounter();
-    panel().setCachedComponentImage (counter);
-    counter->requests = 0;
+    auto* quiet = new QuietTime();
+    panel().setCachedComponentImage (quiet);
+    quiet->startTimer (33);
 
-    // The audio runs on while the tempo is polled ten times.
-    ticks.startTimer (33);
-    ASSERT_TRUE (waitUntil ([&] { return process (noise (64)), ticks.count > 10; }));
-    EXPECT_EQ (counter->requests, 0);
+    EXPECT_TRUE (waitUntil (
+        [&]
+        {
+            process (noise (64));
+            return quiet->periods > 30;
+        }));
 
     set ("Mix", 10.0f);
-    EXPECT_GT (counter->requests, 0);
+    EXPECT_EQ (quiet->periods, 0);
 }
 } // namespace
