@@ -19,6 +19,10 @@ protected:
     DrawnButton (const juce::String& name, juce::Colour colour) : juce::TextButton (name)
     {
         setTriggeredOnMouseDown (true);
+
+        // With the focus, which any click in the editor would hand it, Return would resize or change the preset.
+        setWantsKeyboardFocus (false);
+
         setColour (buttonColourId, colour);
         setColour (buttonDownColourId, Palette::grey);
     }

@@ -45,6 +45,14 @@ TEST_F (Shell, TheCornerButtonsStepTheScaleAndStoreItAtOnce)
     EXPECT_EQ (size(), "313x314");
 }
 
+TEST_F (Shell, NoControlTakesTheKeyboardFromTheHost)
+{
+    open();
+
+    for (const auto* child : panel().getChildren())
+        EXPECT_FALSE (child->getWantsKeyboardFocus()) << child->getBounds().toString();
+}
+
 TEST_F (Shell, OpensAtTheStoredScaleWithinItsLimits)
 {
     for (const auto& [stored, width] : { std::pair { "1.1", 431 }, { "5", 784 }, { "0.5", 313 }, { "nan", 392 } })
