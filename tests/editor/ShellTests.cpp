@@ -24,11 +24,6 @@ struct Shell : EditorFixture
 
         return sizes.joinIntoString (" ");
     }
-
-    void automate (const char* id, float value)
-    {
-        std::thread ([&] { set (id, value); }).join();
-    }
 };
 
 TEST_F (Shell, TheCornerButtonsStepTheScaleAndStoreItAtOnce)

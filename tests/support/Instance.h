@@ -4,6 +4,8 @@
 #include "host/Transport.h"
 #include "tests/support/Signals.h"
 
+#include <thread>
+
 namespace test
 {
 /** The processor, linked directly, with a running framework and a transport around it. */
@@ -18,6 +20,12 @@ struct Instance
     void set (const juce::String& id, float value)
     {
         parameter (id).setValueNotifyingHost (parameter (id).convertTo0to1 (value));
+    }
+
+    /** Sets a value from another thread, as a host's automation does. */
+    void automate (const juce::String& id, float value)
+    {
+        std::thread ([&] { set (id, value); }).join();
     }
 
     void prepare (int longestBlock = blockSize)

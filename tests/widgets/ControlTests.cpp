@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 using namespace tavorlane;
 using namespace test;
 
@@ -212,15 +210,13 @@ TEST_F (Controls, AutomationArrivesOnTheMessageThreadAsOneCallAndNeverAfterTheAt
         std::vector<float> values;
     } listener;
 
-    const auto automate = [&] (float value) { std::thread ([&] { set ("Mix", value); }).join(); };
-
     std::optional<Tavorlane_ParameterAttachment> attachment { std::in_place, tree, "Mix" };
     attachment->setListener (&listener);
-    automate (75.0f);
-    automate (25.0f);
+    automate ("Mix", 75.0f);
+    automate ("Mix", 25.0f);
     deliverMessages();
 
-    automate (50.0f);
+    automate ("Mix", 50.0f);
     attachment.reset();
     deliverMessages();
 
