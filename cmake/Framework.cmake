@@ -38,7 +38,9 @@ target_compile_definitions(quenox_framework
     PRIVATE
         JUCE_STANDALONE_APPLICATION=0)
 
+include("${CMAKE_CURRENT_LIST_DIR}/MendedCopy.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/ImageCodecs.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/SharedRunLoop.cmake")
 target_sources(quenox_framework PRIVATE ${framework_sources})
 
 # For this one module the switch only adds MessageManager::runDispatchLoopUntil, with which tests wait for

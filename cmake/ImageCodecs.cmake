@@ -15,14 +15,9 @@ endif()
 # For MinGW, Debian has zlib but neither image library. The plug-in decodes no image, so the graphics module
 # is compiled from a copy of its top-level file in which the two loaders give way to ones that refuse every
 # image. The module then refers to no library that Windows lacks.
-set(graphics_folder "${JUCE_MODULES_DIR}/juce_graphics")
-set(graphics_copy "${PROJECT_BINARY_DIR}/framework/juce_graphics.cpp")
+set(graphics_source "${JUCE_MODULES_DIR}/juce_graphics/juce_graphics.cpp")
+quenox_mended_copy(graphics_copy "${graphics_source}"
+    REPLACE "#include \"image_formats/juce_JPEGLoader.cpp\"" "#include \"image_formats/juce_PNGLoader.cpp\"")
 
-file(READ "${graphics_folder}/juce_graphics.cpp" graphics_text)
-string(REPLACE "#include \"image_formats/juce_JPEGLoader.cpp\"" "" graphics_text "${graphics_text}")
-string(REPLACE "#include \"image_formats/juce_PNGLoader.cpp\"" "" graphics_text "${graphics_text}")
-file(CONFIGURE OUTPUT "${graphics_copy}" CONTENT "@graphics_text@" @ONLY)
-set_source_files_properties("${graphics_copy}" PROPERTIES INCLUDE_DIRECTORIES "${graphics_folder}")
-
-list(REMOVE_ITEM framework_sources "${graphics_folder}/juce_graphics.cpp")
+list(REMOVE_ITEM framework_sources "${graphics_source}")
 list(APPEND framework_sources "${graphics_copy}" "${CMAKE_CURRENT_LIST_DIR}/NoImageCodecs.cpp")

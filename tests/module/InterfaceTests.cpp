@@ -1,5 +1,4 @@
-#include "host/HostedPlugin.h"
-#include "tests/support/MessageLoop.h"
+#include "tests/module/HostedEditor.h"
 #include "tests/support/Signals.h"
 #include "tests/support/System.h"
 
@@ -161,14 +160,7 @@ TEST (Module, SurvivesBeingLoadedOpenedPlayedAndUnloadedAgainAndAgain)
             plugin.start (sampleRate);
             EXPECT_TRUE (system::isLoaded (moduleLibrary()));
 
-            {
-                const std::unique_ptr<juce::Component> editor { plugin->createEditorIfNeeded() };
-                ASSERT_NE (editor, nullptr);
-                editor->setVisible (false);
-                editor->addToDesktop (0);
-                editor->setVisible (true);
-                deliverMessages();
-            }
+            openEditor (plugin).reset();
 
             // A host's audio thread outlives the module, so nothing of the module's may run when it ends.
             audioThread = std::thread (
@@ -187,5 +179,20 @@ TEST (Module, SurvivesBeingLoadedOpenedPlayedAndUnloadedAgainAndAgain)
         unloaded.signal();
         audioThread.join();
     }
+}
+
+TEST (Module, AnEditorGoesOnWorkingWhenAnotherInstanceIsRemoved)
+{
+    const host::HostedPlugin plugin;
+    const auto editor = openEditor (plugin);
+
+    {
+        const host::HostedPlugin other;
+        openEditor (other).reset();
+    }
+
+    constexpr juce::Point<int> syncButton { 152, 379 };
+    system::clickInHostedEditor (*editor, syncButton);
+    EXPECT_TRUE (waitUntil ([&] { return plugin.parameter ("Sync").getValue() == 1.0f; }));
 }
 } // namespace

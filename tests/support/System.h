@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <optional>
 
@@ -19,6 +19,9 @@ juce::File settingsFile();
 std::optional<juce::File> commonSettingsFile();
 
 bool isLoaded (const juce::File& library);
+
+/** Sends a click to the module's own window, which lies inside the host's component for its editor. */
+void clickInHostedEditor (juce::Component& editor, juce::Point<int> place);
 
 /** If a message box is open, presses its button and returns its title, ". " and its text. */
 std::optional<juce::String> dismissMessageBox();

@@ -2,7 +2,6 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <dlfcn.h>
-#include <juce_gui_basics/juce_gui_basics.h>
 
 // After the framework, whose names its macros would spoil.
 #include <X11/Xlib.h>
@@ -81,6 +80,31 @@ bool isLoaded (const juce::File& library)
         dlclose (handle);
 
     return handle != nullptr;
+}
+
+void clickInHostedEditor (juce::Component& editor, juce::Point<int> place)
+{
+    auto* display = XOpenDisplay (nullptr);
+    XEvent event {};
+    auto& click = event.xbutton;
+    click.window = (Window) editor.getWindowHandle();
+    click.x = place.x;
+    click.y = place.y;
+    click.button = Button1;
+
+    for (auto inner = click.window; inner != None;)
+    {
+        const auto outer = std::exchange (click.window, inner);
+        XTranslateCoordinates (display, outer, click.window, click.x, click.y, &click.x, &click.y, &inner);
+    }
+
+    for (const auto type : { ButtonPress, ButtonRelease })
+    {
+        event.type = type;
+        XSendEvent (display, click.window, False, NoEventMask, &event);
+    }
+
+    XCloseDisplay (display);
 }
 
 std::optional<juce::String> dismissMessageBox()

@@ -1,6 +1,5 @@
 #include "tests/support/System.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
 #include <windows.h>
 
 namespace test::system
@@ -60,6 +59,17 @@ std::optional<juce::File> commonSettingsFile()
 bool isLoaded (const juce::File& library)
 {
     return GetModuleHandleW (library.getFullPathName().toWideCharPointer()) != nullptr;
+}
+
+void clickInHostedEditor (juce::Component& editor, juce::Point<int> place)
+{
+    auto window = static_cast<HWND> (editor.getWindowHandle());
+
+    while (const auto inner = GetWindow (window, GW_CHILD))
+        window = inner;
+
+    PostMessageW (window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM (place.x, place.y));
+    PostMessageW (window, WM_LBUTTONUP, 0, MAKELPARAM (place.x, place.y));
 }
 
 std::optional<juce::String> dismissMessageBox()
