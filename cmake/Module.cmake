@@ -17,6 +17,9 @@ target_sources(Quenox PRIVATE engine/CreatePluginFilter.cpp)
 target_include_directories(Quenox PRIVATE "${PROJECT_SOURCE_DIR}")
 target_link_libraries(Quenox PUBLIC quenox_code)
 
+# What a screen reader calls the editor. The framework is compiled apart from the module and its definitions.
+target_compile_definitions(quenox_framework PRIVATE JucePlugin_Name="${QUENOX_PRODUCT}")
+
 if(NOT MSVC)
     target_link_options(Quenox_VST3 PRIVATE $<$<CONFIG:Release>:-s>)
 endif()

@@ -23,3 +23,10 @@ list(REMOVE_ITEM imports ${part_of_windows})
 if(imports)
     message(SEND_ERROR "The module needs libraries that Windows may lack: ${imports}")
 endif()
+
+# Screen readers get this name for the editor if the framework is compiled without the product's.
+file(STRINGS "${LIBRARY}" fallback_name REGEX "JUCE Application")
+
+if(fallback_name)
+    message(SEND_ERROR "The framework does not know the product's name")
+endif()
