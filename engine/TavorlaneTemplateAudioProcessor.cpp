@@ -2,6 +2,7 @@
 
 #include "engine/ParameterFactories.h"
 #include "engine/ProductConstants.h"
+#include "presets/XmlCheck.h"
 
 using namespace ProductConstants;
 
@@ -15,18 +16,20 @@ constexpr float stereoCyclesPerPercent = 0.005f;
 constexpr float sweepSeconds = 0.003f;
 constexpr float longestDelaySeconds = 0.006f;
 
-/** Whether a state block's text is UTF-8. On a character that is cut short, the XML parser reads past the end. */
-bool holdsValidText (const void* data, int sizeInBytes)
+/** Below these rates the delay lines would hold no sample, above them more than there is memory for. */
+constexpr double lowestSampleRate = 10.0, highestSampleRate = 1.0e8;
+
+/** The bytes of a state block that getXmlFromBinary would parse. */
+std::string_view textOfState (const void* data, int sizeInBytes)
 {
     constexpr int lengthOffset = 4, textOffset = 8;
 
     if (sizeInBytes <= textOffset)
-        return false;
+        return {};
 
     const auto* bytes = static_cast<const char*> (data);
     const auto length = (int) juce::ByteOrder::littleEndianInt (bytes + lengthOffset);
-    return length > 0
-           && juce::CharPointer_UTF8::isValidString (bytes + textOffset, std::min (length, sizeInBytes - textOffset));
+    return { bytes + textOffset, (std::size_t) std::clamp (length, 0, sizeInBytes - textOffset) };
 }
 } // namespace
 
@@ -81,12 +84,18 @@ void TavorlaneTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& de
 
 void TavorlaneTemplateAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (holdsValidText (data, sizeInBytes))
+    if (tavorlane::XmlCheck::accepts (textOfState (data, sizeInBytes)))
         presetManager.setStateFromXml (getXmlFromBinary (data, sizeInBytes).get());
 }
 
 void TavorlaneTemplateAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
+    // Without work buffers the processor is unprepared.
+    workBuffers = {};
+
+    if (! (sampleRate >= lowestSampleRate && sampleRate <= highestSampleRate))
+        return;
+
     // Even for a block of no samples, the filters and a resync read the first value.
     for (auto& buffer : workBuffers)
         buffer = std::vector<float> ((std::size_t) std::max (1, maximumExpectedSamplesPerBlock));
@@ -127,7 +136,7 @@ void TavorlaneTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& bu
 
     const auto longestSlice = (int) workBuffers.front().size();
 
-    // Not prepared yet: the input passes through.
+    // Not prepared: the input passes through.
     if (longestSlice == 0)
         return;
 
@@ -169,7 +178,7 @@ TavorlaneTemplateAudioProcessor::Transport TavorlaneTemplateAudioProcessor::read
     return transport;
 }
 
-TavorlaneTemplateAudioProcessor::BlockSettings TavorlaneTemplateAudioProcessor::readSettings() const
+TavorlaneTemplateAudioProcessor::BlockSettings TavorlaneTemplateAudioProcessor::readSettings()
 {
     const auto read = [this] (const juce::String& id) { return valueTreeState.getRawParameterValue (id)->load(); };
 
@@ -181,7 +190,11 @@ TavorlaneTemplateAudioProcessor::BlockSettings TavorlaneTemplateAudioProcessor::
     const auto numerator = (int) read (rateNumeratorID);
     const auto denominator = (int) read (rateDenominatorID);
     settings.wholeNotesPerCycle = (float) numerator / (float) denominator;
-    settings.sync = read (syncID) != 0.0f;
+
+    if (const auto sync = read (syncID); ! std::isnan (sync))
+        syncIsOn = sync != 0.0f;
+
+    settings.sync = syncIsOn;
 
     settings.targets[depth] = read (depthID) * perPercent;
     settings.waveform = (int) read (waveformID);
@@ -269,6 +282,10 @@ void TavorlaneTemplateAudioProcessor::smoothControls (const BlockSettings& setti
 {
     for (std::size_t index = 0; index < numControls; ++index)
         smoothers[index].process (settings.targets[index], control (static_cast<Control> (index)), n);
+
+    // A glide from below would stall a hair short of 0, and the taps would stay subtracted.
+    if (settings.targets[feedback] == 0.0f)
+        smoothers[feedback].landOnZero (control (feedback), n);
 
     // A synced sweep must not glide. Its smoother has run all the same, so that leaving Sync glides from here.
     if (settings.sync)

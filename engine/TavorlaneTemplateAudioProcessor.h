@@ -109,7 +109,7 @@ private:
     void addParameters();
 
     Transport readTransport() const;
-    BlockSettings readSettings() const;
+    BlockSettings readSettings();
     float syncToHost (const Transport&, float wholeNotesPerCycle, int n);
     void resyncOscillators (const Transport&, double bpm);
 
@@ -130,6 +130,9 @@ private:
     LfoOscillator lfoLeft, lfoRight;
     LfoSmoothingFilter lfoFilterLeft, lfoFilterRight;
     ThroughZeroDelayLine delayLeft, delayRight;
+
+    /** Sync's latest good value, which stands in for a NaN from the host. */
+    bool syncIsOn = false;
 
     // The last block that ran with Sync on while the host played.
     bool lastIsPlaying = false;

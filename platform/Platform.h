@@ -17,6 +17,12 @@ const char* settingsFolderPrefix();
 */
 juce::File fileFromStoredPath (const juce::String& path);
 
+/** Whether the file exists and must not be changed, even if its folder would let it be replaced. */
+bool isWriteProtected (const juce::File&);
+
+/** Call this before showing a native message box, which may still be open when the host unloads the module. */
+void keepModuleLoadedForMessageBox();
+
 /** Shows the file's place in the file manager. Never runs anything that the path names. */
 void revealInFileManager (const juce::File&);
 } // namespace tavorlane::platform

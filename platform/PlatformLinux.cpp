@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,20 @@ juce::File fileFromStoredPath (const juce::String& path)
     // In a Linux path a backslash is part of a name; in one from Windows it is a separator.
     const auto nativePath = path.startsWithChar ('/') ? path : path.replaceCharacter ('\\', '/');
     return juce::File::getCurrentWorkingDirectory().getChildFile (nativePath);
+}
+
+bool isWriteProtected (const juce::File& file)
+{
+    struct stat status;
+
+    // Root has access to every file, so the permissions count by themselves too.
+    return stat (file.getFullPathName().toRawUTF8(), &status) == 0
+           && (! file.hasWriteAccess() || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
+}
+
+void keepModuleLoadedForMessageBox()
+{
+    // Here the box is a component, and no call into the module waits for its answer.
 }
 
 void revealInFileManager (const juce::File& file)

@@ -1,5 +1,7 @@
 #include "presets/ParameterXml.h"
 
+#include "presets/XmlCheck.h"
+
 namespace tavorlane::ParameterXml
 {
 namespace
@@ -62,6 +64,13 @@ void addUnlistedParameters (const juce::AudioProcessorValueTreeState& valueTreeS
         }
     }
 }
+
+bool wouldBeReadBack (const juce::ValueTree& state)
+{
+    juce::XmlElement document { "Document" };
+    document.addChildElement (state.createXml().release());
+    return XmlCheck::accepts (document.toString().toRawUTF8());
+}
 } // namespace
 
 void write (juce::AudioProcessorValueTreeState& valueTreeState, juce::XmlElement& document)
@@ -70,7 +79,7 @@ void write (juce::AudioProcessorValueTreeState& valueTreeState, juce::XmlElement
     document.addChildElement (valueTreeState.copyState().createXml().release());
 }
 
-bool read (juce::AudioProcessorValueTreeState& valueTreeState, const juce::XmlElement& document)
+Result read (juce::AudioProcessorValueTreeState& valueTreeState, const juce::XmlElement& document)
 {
     const auto type = valueTreeState.state.getType();
 
@@ -81,11 +90,15 @@ bool read (juce::AudioProcessorValueTreeState& valueTreeState, const juce::XmlEl
             auto state = toValueTree (*element, type);
             makeValuesLegal (valueTreeState, state);
             addUnlistedParameters (valueTreeState, state);
+
+            if (! wouldBeReadBack (state))
+                return Result::tooLarge;
+
             valueTreeState.replaceState (state);
-            return true;
+            return Result::applied;
         }
     }
 
-    return false;
+    return Result::absent;
 }
 } // namespace tavorlane::ParameterXml

@@ -8,10 +8,17 @@ namespace tavorlane::ParameterXml
 /** Adds the element to `document`, with the values that the parameters have at this moment. */
 void write (juce::AudioProcessorValueTreeState&, juce::XmlElement& document);
 
-/** Applies the element in `document`. Returns false, having changed nothing, if there is none.
+enum class Result
+{
+    applied,
+    absent,
+    tooLarge ///< written again, with the parameters that it lacks, it would not pass the XmlCheck
+};
+
+/** Applies the element in `document`, or else changes nothing.
 
     A parameter that is not listed keeps its value. One listed without a number gets its default, and any
     number is brought into its range. Whatever else the element holds is kept and written again.
 */
-bool read (juce::AudioProcessorValueTreeState&, const juce::XmlElement& document);
+Result read (juce::AudioProcessorValueTreeState&, const juce::XmlElement& document);
 } // namespace tavorlane::ParameterXml

@@ -3,6 +3,7 @@
 #include "engine/ProductConstants.h"
 #include "platform/Platform.h"
 #include "presets/ParameterXml.h"
+#include "presets/XmlCheck.h"
 
 using namespace ProductConstants;
 
@@ -55,7 +56,7 @@ juce::File PresetManager::getCurrentPresetFile() const
 juce::XmlElement PresetManager::getStateXml() const
 {
     juce::XmlElement document { makerName };
-    document.setAttribute (presetPathAttribute, currentPresetPath);
+    document.setAttribute (presetPathAttribute, XmlCheck::withLegalCharacters (currentPresetPath));
     ParameterXml::write (valueTreeState, document);
     return document;
 }
@@ -65,7 +66,8 @@ void PresetManager::setStateFromXml (const juce::XmlElement* document)
     if (document == nullptr || document->getTagName() != makerName)
         return;
 
-    ParameterXml::read (valueTreeState, *document);
+    if (ParameterXml::read (valueTreeState, *document) == ParameterXml::Result::tooLarge)
+        return;
 
     if (const auto path = document->getStringAttribute (presetPathAttribute); path.isNotEmpty())
         setCurrentPresetPath (path);
@@ -78,22 +80,23 @@ void PresetManager::savePreset (const juce::File& file)
     document.setAttribute (versionAttribute, versionString);
     ParameterXml::write (valueTreeState, document);
 
-    // The framework's way of replacing a file would also replace a folder.
-    if (! file.isDirectory() && document.writeTo (file))
+    // The framework's way of replacing a file would also replace a folder, or a file that is write-protected.
+    if (! file.isDirectory() && ! platform::isWriteProtected (file) && document.writeTo (file))
         setCurrentPresetPath (file.getFullPathName());
 }
 
 void PresetManager::loadPreset (const juce::File& file)
 {
-    // Decoded first: on bytes that are not UTF-8, the parser can run past the end of the file.
-    const auto document = juce::parseXML (file.loadFileAsString());
+    // Decoded first, so that the check sees the very text that the parser gets.
+    const auto text = file.loadFileAsString();
+    const auto document = XmlCheck::accepts (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;
 
     if (document == nullptr)
         return;
 
     if (document->getTagName() != makerName || document->getStringAttribute (productAttribute) != productName)
         showIncompatiblePresetWarning (file.getFileNameWithoutExtension());
-    else if (ParameterXml::read (valueTreeState, *document))
+    else if (ParameterXml::read (valueTreeState, *document) == ParameterXml::Result::applied)
         setCurrentPresetPath (file.getFullPathName());
 }
 
@@ -125,6 +128,7 @@ void PresetManager::showIncompatiblePresetWarning (const juce::String& presetNam
                                            + "\": incompatible format. Please remove this file from the preset folder.")
                              .withButton (juce::translate ("OK"));
 
+    platform::keepModuleLoadedForMessageBox();
     juce::NativeMessageBox::showAsync (options, nullptr);
 }
 } // namespace tavorlane

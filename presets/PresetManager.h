@@ -25,10 +25,10 @@ public:
 
     juce::XmlElement getStateXml() const;
 
-    /** Ignores null, and a document of another maker. Reads no file. */
+    /** Ignores null, a document of another maker, and one that is too large to be stored again. Reads no file. */
     void setStateFromXml (const juce::XmlElement*);
 
-    /** Replaces an existing file, and adds no extension. */
+    /** Replaces an existing file unless it is write-protected, and adds no extension. */
     void savePreset (const juce::File&);
     void loadPreset (const juce::File&);
 

@@ -52,7 +52,8 @@ void Tavorlane_ParameterAttachment::resetToDefault()
 
 void Tavorlane_ParameterAttachment::attachmentCallback (float value)
 {
-    if (listener != nullptr)
+    // A knob that took a NaN from the host could not be dragged out of it.
+    if (listener != nullptr && ! std::isnan (value))
         listener->parameterChanged (parameter, value);
 }
 } // namespace tavorlane

@@ -6,7 +6,8 @@
 namespace
 {
 constexpr float cornerPeriodSeconds = 0.25f;
-}
+constexpr float nearlyZero = 1.0e-6f;
+} // namespace
 
 void ParameterSmoother::prepare (float sampleRate)
 {
@@ -15,6 +16,9 @@ void ParameterSmoother::prepare (float sampleRate)
 
 void ParameterSmoother::process (float target, float* out, int n)
 {
+    if (std::isnan (target))
+        target = current;
+
     jumpIfArmed (target);
 
     // In single precision a glide stalls just short of its target, so "settled" means that a step changes nothing.
@@ -30,4 +34,12 @@ void ParameterSmoother::process (float target, float* out, int n)
         out[i] = value = onePoleStep (value, target, coeff);
 
     current = value;
+}
+
+void ParameterSmoother::landOnZero (float* out, int n)
+{
+    const auto land = [] (float value) { return std::abs (value) <= nearlyZero ? 0.0f : value; };
+
+    std::transform (out, out + n, out, land);
+    current = land (current);
 }

@@ -12,8 +12,11 @@ public:
     void prepare (float sampleRate);
     void reset() { state = State::armed; }
 
-    /** Writes `n` values that move toward `target`. */
+    /** Writes `n` values that move toward `target`. For a NaN they stay where they are. */
     void process (float target, float* out, int n);
+
+    /** Ends a glide toward 0: what process() has just written becomes exactly 0 from where it is nearly so. */
+    void landOnZero (float* out, int n);
 
     /** Moves one sample toward `target` and returns the new value. */
     float next (float target)

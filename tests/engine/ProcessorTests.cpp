@@ -1,3 +1,4 @@
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/Instance.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,61 @@ TEST_F (Processor, PassesAudioThroughBeforeItIsPrepared)
 {
     transport.isPlaying = false;
     EXPECT_EQ (largestDifference (process (noise (64)), noise (64)), 0.0f);
+}
+
+TEST_F (Processor, PassesAudioThroughFromAnUnusableSampleRateToTheNextGoodOne)
+{
+    for (const auto rate : { 0.0, 9.9, -48000.0, 1e30, (double) INFINITY, (double) NAN })
+    {
+        start();
+        EXPECT_GT (largestDifference (process (noise (64)), noise (64)), 0.1f) << "before " << rate;
+
+        processor.prepareToPlay (rate, blockSize);
+        processor.reset();
+        EXPECT_EQ (largestDifference (process (noise (64)), noise (64)), 0.0f) << rate;
+    }
+
+    processor.prepareToPlay (10.0, blockSize);
+    EXPECT_LT (peak (process (noise (64))), 1.0f);
+}
+
+TEST_F (Processor, FeedbackAtZeroAddsTheTapsWhereverItCameFrom)
+{
+    set ("Depth", 0.0f);
+
+    for (const auto from : { -50.0f, 50.0f })
+    {
+        set ("Feedback", from);
+        start();
+        process (noise (sampleRate));
+
+        // Two taps at one place, at half the level.
+        set ("Feedback", 0.0f);
+        EXPECT_NEAR (peak (process (sine (100.0, sampleRate)), sampleRate * 9 / 10), 1.0f, 0.01f) << from;
+    }
+}
+
+TEST_F (Processor, ANaNFromTheHostDoesNotOutlastTheParametersNextValue)
+{
+    const ExpectedAssertions aboutTheRange { "juce_NormalisableRange.h" };
+
+    const auto render = [] (int index, bool withNaN)
+    {
+        Instance instance;
+        instance.transport.ppqPosition = 1.0;
+        instance.start();
+        instance.process (noise (blockSize));
+
+        auto& changed = *instance.processor.getParameters()[index];
+        changed.setValueNotifyingHost (withNaN ? NAN : changed.getValue());
+        EXPECT_LT (peak (instance.process (noise (blockSize))), 1.0f) << index;
+
+        changed.setValueNotifyingHost (0.4f);
+        return instance.process (noise (8 * blockSize));
+    };
+
+    for (auto index = 0; index < processor.getParameters().size(); ++index)
+        EXPECT_LT (largestDifference (render (index, true), render (index, false)), 1e-4f) << index;
 }
 
 TEST_F (Processor, PublishesTheHostsTempoOrElse120)

@@ -1,6 +1,9 @@
+#include "tests/module/HostedEditor.h"
 #include "tests/module/Performance.h"
+#include "tests/support/UserFolders.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 using namespace test;
 
@@ -27,4 +30,37 @@ TEST (WindowsModule, SoundsLikeTheLinuxModule)
 TEST (WindowsModule, CarriesItsVersion)
 {
     EXPECT_EQ (juce::File (juce::CharPointer_UTF8 (QUENOX_LIBRARY)).getVersion(), "2.1.3.0");
+}
+
+TEST (WindowsModule, SurvivesBeingUnloadedWhileItsWarningIsOpen)
+{
+    const UserFolders folders;
+    writeFile (folders.presetFolder.getChildFile ("Factory/Default.qx"), "<Foreign/>");
+
+    // Static, for a timer of the system's: the host's framework must shut down for the module to be unloaded.
+    static std::optional<host::HostedPlugin> plugin;
+    static std::unique_ptr<juce::Component> editor;
+    editor = openEditor (plugin.emplace());
+
+    const TIMERPROC removeThePluginAndPressOk = [] (HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        // The press is only posted: the box does not see it before this returns.
+        if (system::dismissMessageBox())
+        {
+            KillTimer (nullptr, timer);
+            editor.reset();
+            plugin.reset();
+        }
+    };
+
+    constexpr juce::Point<int> nextPreset { 316, 26 };
+    system::clickInHostedEditor (*editor, nextPreset);
+    SetTimer (nullptr, 0, 10, removeThePluginAndPressOk);
+
+    for (MSG message; plugin.has_value() && GetMessageW (&message, nullptr, 0, 0);)
+        DispatchMessageW (&message);
+
+    // The module that stayed serves the next instance.
+    const host::HostedPlugin next;
+    EXPECT_EQ (openEditor (next)->getWidth(), 392);
 }

@@ -1,24 +1,10 @@
 #include "tests/presets/PresetFixture.h"
+#include "tests/support/ExpectedAssertions.h"
 
 using namespace test;
 
 namespace
 {
-/** A debug build of the XML parser asserts that names and encodings are well-formed, and then carries on.
-    Those assertions are expected here; every other one still fails the test.
-*/
-struct ParserAssertionFilter : juce::Logger
-{
-    ParserAssertionFilter() { setCurrentLogger (this); }
-    ~ParserAssertionFilter() override { setCurrentLogger (nullptr); }
-
-    void logMessage (const juce::String& message) override
-    {
-        if (! message.contains ("juce_XmlElement.cpp") && ! message.contains ("juce_XmlDocument.cpp"))
-            ADD_FAILURE() << message;
-    }
-};
-
 struct Mutations : PresetFixture
 {
     static constexpr int rounds = 3000;
@@ -37,10 +23,14 @@ struct Mutations : PresetFixture
                                      "1e-45", "0e999", "",    "0",    "-7",    "99999999999999999999",
                                      "Zero",  "..",    "~",   "\\",   "&#0;",  "&#xfffffff;",
                                      "&amp" };
+        const std::string markup[] { "<a>",           "</a>",   "<a/>",        "</",        "<?p?>x",
+                                     "<!--",          "-->",    "<!-- c -->x", "<![CDATA[", "]]>",
+                                     "<!DOCTYPE a [", "&",      "&e;",         "&lt;",      "&#",
+                                     "&#x",           "&#x41;", "\xc0\xa6#x",  "\"",        "'" };
         const auto at = below (text.size() + 1);
         const auto quote = text.find ("=\"", at);
 
-        switch (random.nextInt (8))
+        switch (random.nextInt (14))
         {
             case 0:
                 text.resize (at);
@@ -53,6 +43,15 @@ struct Mutations : PresetFixture
                 break;
             case 3:
                 text.replace (at, 1, 1, (char) random.nextInt (256));
+                break;
+            case 4:
+                text.insert (at, markup[below (std::size (markup))]);
+                break;
+            case 5:
+                text.insert (text.rfind ('>', at) + 1, markup[below (std::size (markup))]);
+                break;
+            case 6:
+                text.replace (at, std::string::npos, markup[below (std::size (markup))]);
                 break;
             default:
                 if (quote != std::string::npos)
@@ -88,7 +87,7 @@ struct Mutations : PresetFixture
         EXPECT_GT (changes, rounds / 5) << "too few mutations get past the parser";
     }
 
-    const ParserAssertionFilter filter;
+    const ExpectedAssertions aboutNamesAndEncodings { "juce_XmlElement.cpp", "juce_XmlDocument.cpp" };
     juce::Random random { 3 };
 };
 

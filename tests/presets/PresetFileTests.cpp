@@ -56,9 +56,12 @@ TEST_F (PresetFiles, AFailedSaveLeavesTheOldFileAndTheCurrentPreset)
     const auto longName = folder / (juce::String::repeatedString ("n", 250) + ".qx");
     longName.appendText ("old");
     const auto blocker = writeFile (folder / "taken.qx/file", "old");
+    const auto writeProtected = writeFile (folder / "protected.qx", "old");
+    writeProtected.setReadOnly (true);
     const auto before = saveState();
 
-    for (const auto& target : { longName, folder / "taken.qx", blocker.getChildFile ("a.qx"), folder / "missing/a.qx" })
+    for (const auto& target :
+         { longName, writeProtected, folder / "taken.qx", blocker.getChildFile ("a.qx"), folder / "missing/a.qx" })
     {
         presets.savePreset (target);
         EXPECT_EQ (saveState(), before) << target.getFullPathName();
@@ -66,8 +69,10 @@ TEST_F (PresetFiles, AFailedSaveLeavesTheOldFileAndTheCurrentPreset)
 
     EXPECT_EQ (readFile (longName), "old");
     EXPECT_EQ (readFile (blocker), "old");
-    EXPECT_EQ (folder.root.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
+    EXPECT_EQ (readFile (writeProtected), "old");
+    EXPECT_EQ (folder.root.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
     EXPECT_EQ (takeWarning(), "");
+    writeProtected.setReadOnly (false);
 }
 
 TEST_F (PresetFiles, ABadFileChangesNothingAndOnlyAForeignOneIsWarnedAbout)

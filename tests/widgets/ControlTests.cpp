@@ -1,3 +1,4 @@
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/Instance.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Mouse.h"
@@ -98,6 +99,11 @@ TEST_F (Controls, AKnobIgnoresSidewaysMovesHasNoOvershootAndContinuesFromTheHost
     set ("Mix", 20.0f);
     mouse->dragUp (-10);
     EXPECT_NEAR (get ("Mix"), 17.0f, 1e-3f);
+
+    const ExpectedAssertions aboutTheRange { "juce_NormalisableRange.h" };
+    set ("Mix", NAN);
+    mouse->dragUp (-10);
+    EXPECT_NEAR (get ("Mix"), 14.0f, 1e-3f);
 }
 
 TEST_F (Controls, ADoubleClickOrAnAltClickResetsAKnobInsideTheGestureOfThatPress)
