@@ -15,6 +15,12 @@ struct Panel : EditorFixture
         return label != nullptr ? label->getBounds().getCentre().translated (0, -38) : juce::Point<int>();
     }
 
+    /** Looks only at the label's middle, which its neighbours do not reach. */
+    static bool isWritten (const Picture& picture, const juce::Label& label, juce::uint32 colour)
+    {
+        return ! picture.boundsOf (colour, label.getBounds().reduced (0, 7).toFloat()).isEmpty();
+    }
+
     const Picture::Area waveDisplay { 0, 72, 392, 76 };
 };
 
@@ -57,7 +63,9 @@ TEST_F (Panel, EachNameStandsUnderAKnobOfItsColourThatTurnsItsParameterAndOverIt
         const auto* value = dynamic_cast<juce::Label*> (editor->getComponentAt (knob.translated (0, 55)));
         ASSERT_NE (value, nullptr);
         EXPECT_EQ (value->getText(), parameter (column.id).getCurrentValueAsText());
-        EXPECT_FALSE (picture.boundsOf (column.colour, value->getBounds().withTrimmedTop (7).toFloat()).isEmpty());
+        EXPECT_TRUE (isWritten (picture, *value, column.colour));
+        EXPECT_TRUE (isWritten (picture, *labelShowing (column.name), column.colour));
+        EXPECT_GT (labelShowing (column.name)->getFont().getHeight(), value->getFont().getHeight());
     }
 }
 
@@ -79,13 +87,21 @@ TEST_F (Panel, APointerTurnsFromLowerLeftOverTheTopToLowerRightAndSignedKnobsMar
     for (const auto& [name, mark] :
          { std::pair { "Zero", blue }, { "Feedback", blue }, { "Depth", yellow }, { "Mix", dark } })
         EXPECT_EQ (picture.colourAt ((float) knobAbove (name).x, (float) knobAbove (name).y - 31.0f), mark) << name;
+
+    for (const auto side : { -23.0f, 23.0f })
+        EXPECT_EQ (picture.colourAt (knob.x + side, knob.y + 21.0f), blue) << "the mark at an end of the travel";
 }
 
 TEST_F (Panel, TheSyncButtonSwapsTheFrequencyKnobForTheRatioAndTheTempo)
 {
     const auto knob = knobAbove ("Frequency");
     const auto x = (float) knob.x, y = (float) knob.y;
-    EXPECT_EQ (Picture (*editor).colourAt (x - 12.5f, 379.5f), dark) << "the switch is an outline";
+    const Picture::Area caption { x - 10, 375, 20, 9 };
+
+    const Picture off { *editor };
+    EXPECT_EQ (off.colourAt (x - 12.5f, 379.5f), dark) << "the switch is hollow";
+    EXPECT_EQ (off.colourAt (x, 373.5f), yellow) << "with an outline";
+    EXPECT_GT (off.boundsOf (yellow, caption).getWidth(), 14.0f) << "and a caption";
 
     start();
     transport.bpm = 87.333;
@@ -96,7 +112,10 @@ TEST_F (Panel, TheSyncButtonSwapsTheFrequencyKnobForTheRatioAndTheTempo)
 
     const Picture before { *editor };
     EXPECT_EQ (before.colourAt (x - 12.5f, 379.5f), yellow) << "the switch is filled";
-    EXPECT_EQ (before.colourAt (x - 20.0f, y), dark) << "the knob is a ring";
+    EXPECT_GT (before.boundsOf (dark, caption).getWidth(), 14.0f) << "around its caption";
+    EXPECT_TRUE (isWritten (before, *labelShowing ("87.33 BPM"), yellow));
+    EXPECT_EQ (before.colourAt (x - 20.0f, y), dark) << "the knob is hollow";
+    EXPECT_EQ (before.colourAt (x - 26.0f, y), yellow) << "a ring";
     EXPECT_EQ (before.colourAt (x, y + 1.0f), yellow) << "with a fraction bar";
 
     mouse->drag (knob.translated (0, -10), 50);
@@ -105,6 +124,12 @@ TEST_F (Panel, TheSyncButtonSwapsTheFrequencyKnobForTheRatioAndTheTempo)
     const Picture after { *editor };
     EXPECT_FALSE (after.matches (before, { x - 20, y - 20, 40, 20 }));
     EXPECT_TRUE (after.matches (before, { x - 20, y, 40, 20 }));
+
+    // The denominator stands below the bar, where two digits take more room than one.
+    const Picture::Area belowTheBar { x - 12, y + 3, 24, 16 };
+    set ("RateDenominator", 16.0f);
+    EXPECT_GT (Picture (*editor).boundsOf (yellow, belowTheBar).getWidth(),
+               after.boundsOf (yellow, belowTheBar).getWidth() + 3.0f);
 }
 
 TEST_F (Panel, EveryTextFitsItsLabelWithoutBeingSqueezed)
@@ -134,6 +159,7 @@ TEST_F (Panel, TheIconDrawsEachOfTheFiveShapes)
         { 5.3f, 20.0f }, { 6.8f, 20.0f }, { 3.6f, 20.0f }, { 2.6f, 20.0f }, { 9.8f, 21.0f }
     };
     auto waveform = 0.0f;
+    EXPECT_EQ (Picture (*editor).colourAt (240.0f, 327.0f), dark) << "its knob is only a ring";
 
     for (const auto& [height, bottom] : shapes)
     {

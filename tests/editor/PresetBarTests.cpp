@@ -62,6 +62,21 @@ TEST_F (PresetBar, TheArrowsStepAndTheNameFollows)
     EXPECT_TRUE (Picture (*editor).matches (atFirst, nameArea));
 }
 
+TEST_F (PresetBar, EachButtonPicturesWhatItDoesAndDimsWhileItIsPressed)
+{
+    const auto sketchAt = [&] (juce::Point<int> button, juce::uint32 colour)
+    { return Picture (*editor).sketchOf (colour, Picture::Area (20, 20).withCentre (button.toFloat())); };
+
+    EXPECT_EQ (sketchAt (previous, light), "..# #.. ..#");
+    EXPECT_EQ (sketchAt (next, light), "#.. ..# #..");
+    EXPECT_EQ (sketchAt (load, light), "### #.# ###");
+    EXPECT_EQ (sketchAt (save, light), ".#. ### .#.");
+
+    mouse->press (next);
+    EXPECT_EQ (sketchAt (next, grey), "#.. ..# #..");
+    mouse->release();
+}
+
 TEST_F (PresetBar, TheNameLoadsFromBesideTheCurrentPresetAndTheButtonOrAltFromThePresetFolder)
 {
     mouse->click (name);

@@ -40,6 +40,18 @@ TEST_F (Shell, TheCornerButtonsStepTheScaleAndStoreItAtOnce)
     EXPECT_EQ (size(), "313x314");
 }
 
+TEST_F (Shell, TheCornerButtonsAreBracketsThatLightUpWhileTheyArePressed)
+{
+    open();
+    const Picture picture { *editor };
+    EXPECT_EQ (picture.sketchOf (grey, { 0, 0, 15, 15 }), "### #.. #..");
+    EXPECT_EQ (picture.sketchOf (grey, { 372, 373, 20, 20 }), "..# ..# ###");
+
+    mouse->press ({ 8, 8 });
+    EXPECT_EQ (Picture (panel()).sketchOf (light, { 0, 0, 15, 15 }), "### #.. #..");
+    mouse->release();
+}
+
 TEST_F (Shell, NoControlTakesTheKeyboardFromTheHost)
 {
     open();

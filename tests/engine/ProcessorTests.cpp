@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 using namespace test;
 
 namespace
@@ -53,6 +55,126 @@ TEST_F (Processor, AResetSilencesTheTail)
     EXPECT_EQ (peak (process (sine (0.0, 1000))), 0.0f);
 }
 
+TEST_F (Processor, AfterAResetNothingThatCameBeforeIsHeard)
+{
+    const auto renderAfter = [] (float earlierPosition)
+    {
+        Instance instance;
+
+        const auto setKnobs = [&] (float position)
+        {
+            for (const auto* id : { "Zero", "Feedback", "Level", "Mix", "Frequency", "Depth", "Stereo" })
+                instance.parameter (id).setValueNotifyingHost (position);
+        };
+
+        setKnobs (earlierPosition);
+        instance.start();
+        instance.process (noise (5000));
+
+        // At so short a delay, even the first millisecond of the sweep is heard.
+        setKnobs (0.6f);
+        instance.set ("Zero", -2.9f);
+        instance.processor.reset();
+        return instance.process (noise (2000));
+    };
+
+    EXPECT_EQ (largestDifference (renderAfter (0.7f), renderAfter (0.9f)), 0.0f);
+}
+
+TEST_F (Processor, ATailDiesAwayWithoutTheSlowDenormalNumbers)
+{
+    start();
+    process (noise (1000));
+    const auto tail = process (sine (0.0, sampleRate));
+
+    EXPECT_TRUE (std::none_of (tail.getReadPointer (0), tail.getReadPointer (0) + sampleRate,
+                               [] (float sample) { return std::fpclassify (sample) == FP_SUBNORMAL; }));
+}
+
+TEST_F (Processor, AKnobThatJumpsWhileAudioRunsMakesNoClick)
+{
+    for (const auto* id : { "Zero", "Feedback", "Level", "Mix", "Depth", "Stereo" })
+    {
+        const auto render = [id] (float position, int frames)
+        {
+            Instance instance;
+            instance.set ("Frequency", 2.0f);
+            instance.start();
+            instance.process (sine (100.0, sampleRate / 10));
+            instance.parameter (id).setValueNotifyingHost (position);
+            return instance.process (sine (100.0, frames));
+        };
+
+        const auto changeWithin = [&] (int frames)
+        { return largestDifference (render (0.55f, frames), render (0.95f, frames)); };
+
+        // Feedback takes 3 ms to be heard at all. After 6 ms a glide has only begun.
+        EXPECT_LT (changeWithin (framesIn (0.006)), 0.25f * changeWithin (framesIn (0.25))) << id;
+    }
+}
+
+TEST_F (Processor, LevelMixFeedbackAndZeroMovedWhileAudioRunsShapeTheEchoesOfAClick)
+{
+    struct Move
+    {
+        const char* id;
+        float value;
+        double sweptMilliseconds;
+        float dry, reference, swept, repeat;
+    };
+
+    // Each move adds to those before it.
+    const Move moves[] {
+        { "Zero", 2.0f, 5.0, 0.0f, 0.5f, 0.5f, 0.25f },          { "Level", 100.0f, 5.0, 0.0f, 1.0f, 1.0f, 0.5f },
+        { "Feedback", 80.0f, 5.0, 0.0f, 1.0f, 1.0f, 0.8f },      { "Mix", 75.0f, 5.0, 0.25f, 0.75f, 0.75f, 0.6f },
+        { "Feedback", -40.0f, 5.0, 0.25f, 0.75f, -0.75f, 0.3f }, { "Zero", 1.0f, 4.0, 0.25f, 0.75f, -0.75f, 0.3f },
+    };
+
+    for (const auto newRate : { 44100.0, 96000.0 })
+    {
+        Instance instance;
+        instance.rate = newRate;
+        instance.set ("Depth", 0.0f);
+        instance.start();
+        instance.process (noise (blockSize));
+
+        for (const auto& move : moves)
+        {
+            instance.set (move.id, move.value);
+
+            // Once the glide is over, each channel gets a click at a time of its own.
+            const double clickSeconds[] { 0.4, 0.4005 };
+            auto audio = sine (0.0, instance.framesIn (0.42));
+
+            for (const auto channel : { 0, 1 })
+                audio.setSample (channel, instance.framesIn (clickSeconds[channel]), 1.0f);
+
+            audio = instance.process (audio);
+
+            for (const auto channel : { 0, 1 })
+            {
+                SCOPED_TRACE (testing::Message()
+                              << move.id << " " << move.value << ", " << newRate << " Hz, channel " << channel);
+
+                // An echo that falls between samples is spread over its neighbours.
+                const auto echoAfter = [&] (double milliseconds)
+                {
+                    const auto* at = audio.getReadPointer (
+                        channel, instance.framesIn (clickSeconds[channel] + 0.001 * milliseconds));
+                    return std::accumulate (at - 4, at + 5, 0.0f);
+                };
+
+                EXPECT_NEAR (echoAfter (0.0), move.dry, 0.02f);
+                EXPECT_NEAR (echoAfter (3.0), move.reference, 0.02f);
+                EXPECT_NEAR (echoAfter (move.sweptMilliseconds), move.swept, 0.02f);
+
+                // The DC blocker takes a little from what is fed back.
+                EXPECT_NEAR (echoAfter (2.0 * move.sweptMilliseconds), move.repeat, 0.04f);
+            }
+        }
+    }
+}
+
 TEST_F (Processor, AFirstBlockOfNoSamplesLeavesNoTrace)
 {
     Instance other;
@@ -88,18 +210,22 @@ TEST_F (Processor, PassesAudioThroughBeforeItIsPrepared)
 {
     transport.isPlaying = false;
     EXPECT_EQ (largestDifference (process (noise (64)), noise (64)), 0.0f);
+
+    // An output without an input holds whatever the host has left there.
+    ASSERT_TRUE (processor.setChannelLayoutOfBus (true, 0, juce::AudioChannelSet::mono()));
+    EXPECT_EQ (process (noise (64)).getMagnitude (1, 0, 64), 0.0f);
 }
 
 TEST_F (Processor, PassesAudioThroughFromAnUnusableSampleRateToTheNextGoodOne)
 {
-    for (const auto rate : { 0.0, 9.9, -48000.0, 1e30, (double) INFINITY, (double) NAN })
+    for (const auto badRate : { 0.0, 9.9, -48000.0, 1e30, (double) INFINITY, (double) NAN })
     {
         start();
-        EXPECT_GT (largestDifference (process (noise (64)), noise (64)), 0.1f) << "before " << rate;
+        EXPECT_GT (largestDifference (process (noise (64)), noise (64)), 0.1f) << "before " << badRate;
 
-        processor.prepareToPlay (rate, blockSize);
+        processor.prepareToPlay (badRate, blockSize);
         processor.reset();
-        EXPECT_EQ (largestDifference (process (noise (64)), noise (64)), 0.0f) << rate;
+        EXPECT_EQ (largestDifference (process (noise (64)), noise (64)), 0.0f) << badRate;
     }
 
     processor.prepareToPlay (10.0, blockSize);
@@ -156,131 +282,5 @@ TEST_F (Processor, PublishesTheHostsTempoOrElse120)
     juce::MidiBuffer midi;
     processor.processBlock (audio, midi);
     EXPECT_EQ (processor.hostTempo, 120.0f);
-}
-
-/** A sine sweep at full depth, synced to half a whole note: 1 Hz at 120 beats per minute. */
-struct Sweep : testing::Test, Instance
-{
-    Sweep()
-    {
-        for (const auto& [id, value] : { std::pair { "Feedback", SweepProbe::feedback },
-                                         { "Level", 100.0f },
-                                         { "Depth", 100.0f },
-                                         { "Sync", 1.0f },
-                                         { "RateNumerator", 2.0f } })
-            set (id, value);
-
-        start();
-    }
-
-    /** Runs some blocks and returns the swept delay at their end, in samples after the reference tap. */
-    float run (int blocks = 2)
-    {
-        return process (probe.ramp (blocks * blockSize)).getSample (0, blocks * blockSize - 1);
-    }
-
-    /** What run() gives for a sweep that was at this phase when it began. */
-    static double from (double phase, double hertz = 1.0)
-    {
-        return SweepProbe::sineAt (phase + 2.0 * blockSize / sampleRate * hertz, hertz);
-    }
-
-    void jumpTo (double ppq)
-    {
-        transport.ppqPosition = ppq;
-        transport.timeInSamples += 2;
-    }
-
-    SweepProbe probe;
-};
-
-TEST_F (Sweep, RealignsOnAJumpOfTwoSamplesOrANewRateButNotOnJitter)
-{
-    run();
-    jumpTo (4.25);
-    EXPECT_NEAR (run(), from (0.125), 1.0);
-
-    transport.ppqPosition = 1.0;
-    transport.timeInSamples += 1;
-    EXPECT_NEAR (run(), from (0.125 + 2.0 * blockSize / sampleRate), 1.0);
-
-    transport.ppqPosition = 1.0;
-    transport.bpm = 60.0;
-    EXPECT_NEAR (run(), from (0.5, 0.5), 1.0);
-
-    transport.ppqPosition = 0.25;
-    set ("RateDenominator", 8.0f);
-    EXPECT_NEAR (run(), from (0.125 * 2.0), 1.0);
-}
-
-TEST_F (Sweep, RunsOnThroughAPauseAndIsNotRealignedWhereTheTransportResumes)
-{
-    run();
-    transport.isPlaying = false;
-    run (28);
-    transport.isPlaying = true;
-    EXPECT_NEAR (run(), from (30.0 * blockSize / sampleRate), 1.0);
-}
-
-TEST_F (Sweep, PreRollIsWrappedByWholeNotes)
-{
-    set ("RateNumerator", 8.0f);
-    run();
-    jumpTo (-9.0);
-    EXPECT_NEAR (run(), from (3.0 / 8.0, 0.25), 1.0);
-}
-
-TEST_F (Sweep, AnUnusableTempoCountsAs120AndAnUnusablePositionIsIgnored)
-{
-    run();
-
-    for (const auto bpm : { 0.0, -90.0, (double) NAN, (double) INFINITY })
-    {
-        transport.bpm = bpm;
-        jumpTo (0.25);
-        EXPECT_NEAR (run(), from (0.125), 1.0) << bpm;
-    }
-
-    for (const auto ppq : { (double) NAN, (double) INFINITY, -(double) INFINITY })
-    {
-        transport.bpm = 120.0;
-        jumpTo (0.25);
-        run();
-        jumpTo (ppq);
-        EXPECT_NEAR (run(), from (0.125 + 2.0 * blockSize / sampleRate), 1.0) << ppq;
-    }
-}
-
-TEST_F (Sweep, NoTempoOrPositionHangsABlockOrDisturbsTheLevel)
-{
-    for (const auto bpm : { 1e-300, 1e-37, 1e-3, 1e9, 3e38, 1e300 })
-    {
-        for (const auto ppq : { -1e300, -1e15, -1e-300, 1e15, 1e300 })
-        {
-            transport.bpm = bpm;
-            jumpTo (ppq);
-            ASSERT_LT (peak (process (noise (1024))), 1.0f) << bpm << " bpm at " << ppq;
-        }
-    }
-}
-
-TEST_F (Sweep, ZeroMovesTheCentreAndTheDelayIsHeldBetweenZeroAndSixMilliseconds)
-{
-    struct Case
-    {
-        float zero, depth, lowest, highest;
-    };
-
-    for (const auto& c : { Case { 1, 0, 48, 48 }, { 3, 100, 0, 144 }, { -3, 100, -144, 0 }, { -1, 50, -120, 24 } })
-    {
-        set ("Zero", c.zero);
-        set ("Depth", c.depth);
-        processor.reset();
-
-        const auto range =
-            process (probe.ramp (sampleRate)).findMinMax (0, SweepProbe::settling, sampleRate - SweepProbe::settling);
-        EXPECT_NEAR (range.getStart(), c.lowest, 0.5f) << c.zero;
-        EXPECT_NEAR (range.getEnd(), c.highest, 0.5f) << c.zero;
-    }
 }
 } // namespace

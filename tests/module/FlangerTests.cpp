@@ -28,6 +28,11 @@ struct Flanger : testing::Test
     /** Measured once the crossfade between sum and difference has settled. */
     float gainAt (double hertz) { return peak (process (sine (hertz, sampleRate)), sampleRate * 3 / 4); }
 
+    Audio measureSweep (int frames)
+    {
+        return probe.measure (frames, [this] (Audio ramp) { return process (ramp); });
+    }
+
     /** Holds one channel of a SweepProbe's output against a sine sweep that starts at `phase`. */
     static void expectSweep (const Audio& sweep, int channel, double phase, double hertz, double depth = 1.0)
     {
@@ -39,6 +44,7 @@ struct Flanger : testing::Test
 
     const juce::String probeFeedback { SweepProbe::feedback };
     host::HostedPlugin plugin;
+    SweepProbe probe;
 };
 
 TEST_F (Flanger, TheCombsNotchesLieWhereTheTwoTapsPutThem)
@@ -73,22 +79,24 @@ TEST_F (Flanger, ASyncedSweepHasThePeriodAndPhaseOfTheHostsPosition)
 {
     start (
         { { "Feedback", probeFeedback }, { "Depth", "100" }, { "Sync", "On" }, { "Rate N", "3" }, { "Rate D", "8" } });
-    SweepProbe probe;
 
     plugin.transport.isPlaying = false;
-    process (probe.ramp (512));
+    measureSweep (512);
 
     // At 90 beats per minute three eighths last one second, and beat 17 lies a third into a cycle.
     plugin.transport.isPlaying = true;
     plugin.transport.bpm = 90.0;
     plugin.transport.ppqPosition = 17.0;
-    expectSweep (process (probe.ramp (150 * 512)), 0, 1.0 / 3.0, 1.0);
+    const auto sweep = measureSweep (150 * 512);
+
+    for (const auto channel : { 0, 1 })
+        expectSweep (sweep, channel, 1.0 / 3.0, 1.0);
 }
 
 TEST_F (Flanger, StereoPutsTheRightSweepAheadAndNegativeDepthInvertsBoth)
 {
     start ({ { "Feedback", probeFeedback }, { "Depth", "-50" }, { "Frequency", "2" }, { "Stereo", "50" } });
-    const auto sweep = process (SweepProbe().ramp (sampleRate));
+    const auto sweep = measureSweep (sampleRate);
 
     expectSweep (sweep, 0, 0.0, 2.0, -0.5);
     expectSweep (sweep, 1, 0.25, 2.0, -0.5);

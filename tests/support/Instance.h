@@ -30,8 +30,8 @@ struct Instance
 
     void prepare (int longestBlock = blockSize)
     {
-        processor.setRateAndBufferSizeDetails (sampleRate, longestBlock);
-        processor.prepareToPlay (sampleRate, longestBlock);
+        processor.setRateAndBufferSizeDetails (rate, longestBlock);
+        processor.prepareToPlay (rate, longestBlock);
     }
 
     /** Prepares and resets, so that the parameters hold from the first sample on. */
@@ -46,6 +46,11 @@ struct Instance
         transport.process (processor, audio, framesPerBlock);
         return audio;
     }
+
+    int framesIn (double seconds) const { return juce::roundToInt (seconds * rate); }
+
+    /** The sample rate for the next preparation. */
+    double rate = sampleRate;
 
     juce::ScopedJuceInitialiser_GUI framework;
     TavorlaneTemplateAudioProcessor processor;

@@ -53,16 +53,19 @@ float largestDifference (const Audio& a, const Audio& b)
                            [&] (int channel, int i) { return a.getSample (channel, i) - b.getSample (channel, i); }));
 }
 
-Audio SweepProbe::ramp (int frames)
+Audio SweepProbe::measure (int frames, const std::function<Audio (Audio)>& process)
 {
     const auto first = std::exchange (position, position + frames);
-    return generate (2, frames, [&] (int, int i) { return first + i; });
+    auto sweep = process (generate (2, frames, [&] (int channel, int i) { return (first + i) * (1 - 2 * channel); }));
+
+    sweep.applyGain (1, 0, frames, -1.0f);
+    return sweep;
 }
 
-double SweepProbe::sineAt (double phase, double hertz)
+double SweepProbe::sineAt (double phase, double hertz, double rate)
 {
-    // Two one-poles at 500 Hz hold the sweep back by about 30 samples.
-    const auto filterLag = 30.0 / sampleRate * hertz;
-    return 0.003 * sampleRate * std::sin (twoPi * (phase - filterLag));
+    // Each of two one-poles at 500 Hz holds the sweep back by its time constant.
+    const auto filterLag = 2.0 / (twoPi * 500.0) * hertz;
+    return 0.003 * rate * std::sin (twoPi * (phase - filterLag));
 }
 } // namespace test

@@ -33,11 +33,14 @@ public:
     /** The frames that the rings need to fill. */
     static constexpr int settling = 512;
 
-    /** The ramp's next frames, in stereo. */
-    Audio ramp (int frames);
+    /** Passes the ramp's next frames through `process` and returns both channels' sweeps.
 
-    /** What a sine sweep at full depth shows at a phase, given in cycles, at `sampleRate`. */
-    static double sineAt (double phase, double hertz);
+        The right channel's ramp falls, so a channel that is made from the other's input shows the wrong sign.
+    */
+    Audio measure (int frames, const std::function<Audio (Audio)>& process);
+
+    /** What a sine sweep at full depth shows at a phase, given in cycles. */
+    static double sineAt (double phase, double hertz, double rate = sampleRate);
 
 private:
     int position = 0;
