@@ -1,23 +1,21 @@
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/RepaintWatcher.h"
+
+#include <list>
 
 using namespace test;
 
 namespace
 {
-/** Stands between a component and the screen, and notes the parts that it never asks to have repainted. */
-struct RepaintLog : juce::CachedComponentImage
+/** A component, how it looked at first, and the areas that it has not asked to have repainted since. */
+struct Part
 {
-    void paint (juce::Graphics&) override {}
-    void releaseResources() override {}
-    bool invalidateAll() override { return invalidate (untouched.getBounds()); }
+    explicit Part (juce::Component& shown) : component (shown) {}
 
-    bool invalidate (const juce::Rectangle<int>& area) override
-    {
-        untouched.subtract (area);
-        return true;
-    }
-
-    juce::RectangleList<int> untouched;
+    juce::Component& component;
+    const Picture before { component, 1.0f };
+    juce::RectangleList<int> untouched { component.getLocalBounds() };
+    const RepaintWatcher watcher { component, [this] (auto area) { untouched.subtract (area); } };
 };
 
 struct Repainting : EditorFixture
@@ -25,28 +23,23 @@ struct Repainting : EditorFixture
     /** How many of the panel's visible parts look different after the change. Each must ask to be repainted. */
     int partsChangedBy (const std::function<void()>& change)
     {
-        std::vector<std::tuple<juce::Component*, Picture, RepaintLog*>> parts;
+        std::list<Part> parts;
 
-        for (auto* part : panel().getChildren())
-        {
-            auto* log = new RepaintLog();
-            part->setCachedComponentImage (log);
-            log->untouched = part->getLocalBounds();
-
-            if (part->isVisible())
-                parts.emplace_back (part, Picture (*part, 1.0f), log);
-        }
+        for (auto* child : panel().getChildren())
+            if (child->isVisible())
+                parts.emplace_back (*child);
 
         change();
         auto changed = 0;
 
-        for (const auto& [part, before, log] : parts)
+        for (const auto& part : parts)
         {
-            const Picture after { *part, 1.0f };
-            changed += ! after.matches (before, part->getLocalBounds().toFloat());
+            const Picture after { part.component, 1.0f };
+            changed += ! after.matches (part.before, part.component.getLocalBounds().toFloat());
 
-            for (const auto& area : log->untouched)
-                EXPECT_TRUE (after.matches (before, area.toFloat())) << "frozen at " << part->getBounds().toString();
+            for (const auto& area : part.untouched)
+                EXPECT_TRUE (after.matches (part.before, area.toFloat()))
+                    << "frozen at " << part.component.getBounds().toString();
         }
 
         return changed;

@@ -1,4 +1,5 @@
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/RepaintWatcher.h"
 
 #include <thread>
 
@@ -119,38 +120,28 @@ TEST_F (Shell, CanBeOpenedAndClosedWhileChangesArePending)
 TEST_F (Shell, AnIdleEditorRepaintsNothing)
 {
     /** Counts the tempo's polling periods since the panel last asked for a repaint. */
-    struct QuietTime : juce::CachedComponentImage, juce::Timer
+    struct QuietTime : juce::Timer
     {
-        void paint (juce::Graphics&) override {}
-        void releaseResources() override {}
         void timerCallback() override { ++periods; }
-        bool invalidateAll() override { return invalidate ({}); }
-
-        bool invalidate (const juce::Rectangle<int>&) override
-        {
-            periods = 0;
-            return true;
-        }
 
         int periods = 0;
-    };
+    } quiet;
 
     set ("Sync", 1.0f);
     start();
     open();
 
-    auto* quiet = new QuietTime();
-    panel().setCachedComponentImage (quiet);
-    quiet->startTimer (33);
+    const RepaintWatcher watcher { panel(), [&] (auto) { quiet.periods = 0; } };
+    quiet.startTimer (33);
 
     EXPECT_TRUE (waitUntil (
         [&]
         {
             process (noise (64));
-            return quiet->periods > 30;
+            return quiet.periods > 30;
         }));
 
     set ("Mix", 10.0f);
-    EXPECT_EQ (quiet->periods, 0);
+    EXPECT_EQ (quiet.periods, 0);
 }
 } // namespace

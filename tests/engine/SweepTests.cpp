@@ -28,7 +28,10 @@ struct Sweep : testing::Test, Instance
         return probe.measure (frames, [this] (Audio ramp) { return process (ramp); });
     }
 
-    /** Runs some blocks and returns both channels' swept delay at their end, in samples after the reference tap. */
+    /** Runs some blocks and returns the swept delay at their end, in samples after the reference tap.
+
+        Both channels must agree on it.
+    */
     float run (int blocks = 2)
     {
         const auto sweep = measure (blocks * blockSize);
